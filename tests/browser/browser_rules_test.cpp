@@ -1,7 +1,13 @@
 #include "address_rules.h"
 #include "browser_history.h"
 #include "browser_texts.h"
+#include "dialog_throttle.h"
+#include "download_rules.h"
 #include "root_check.h"
+#include "save_target.h"
+#include "platform/fakes/scripted_file_dialogs.h"
+#include "platform/fakes/scripted_prompt.h"
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -199,6 +205,92 @@ TEST(AddressRules, TypedAddresses)
     EXPECT_EQ(address_rules::url_of_text(address_rules::text_of_url(*file), app_dir), file);
 }
 
+TEST(AddressRules, AddressesShowTheirRealHostAndNoUserInfo)
+{
+    using address_rules::text_of_url;
+    // A Cyrillic "а" in a Latin name, a Japanese name, a name with an accent: their xn-- form.
+    EXPECT_EQ(text_of_url(QUrl("http://www.xn--pple-43d.com/")), "http://www.xn--pple-43d.com/");
+    EXPECT_EQ(text_of_url(QUrl(QString::fromUtf8("http://www.\xd0\xb0pple.com/a?q=1"))), "http://www.xn--pple-43d.com/a?q=1");
+    EXPECT_EQ(text_of_url(QUrl(QStringLiteral("https://例え.jp:8443/ページ"))), QStringLiteral("https://xn--r8jz45g.jp:8443/ページ"));
+    EXPECT_EQ(text_of_url(QUrl("http://user:pass@example.com/x")), "http://example.com/x");
+    EXPECT_EQ(text_of_url(QUrl("view-source:http://user@xn--pple-43d.com/")), "view-source:http://xn--pple-43d.com/");
+    EXPECT_EQ(address_rules::site_of(QUrl("http://u:p@127.0.0.1:8000/a")), "127.0.0.1:8000");
+    EXPECT_EQ(address_rules::site_of(QUrl("https://www.xn--pple-43d.com/")), "www.xn--pple-43d.com");
+    EXPECT_EQ(address_rules::site_of(QUrl("http://[::1]:81/")), "[::1]:81");
+}
+
+TEST(DownloadRules, ProgramFolderFoundThroughLinksAndNamesKeptBare)
+{
+    QTemporaryDir dir;
+    const QString app = dir.filePath("suite");
+    ASSERT_TRUE(QDir().mkpath(app + "/cg"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("home")));
+    ASSERT_TRUE(QFile::link(app, dir.filePath("home/link")));
+    using download_rules::lies_in;
+    EXPECT_TRUE(lies_in(app + "/brovu_v1000", app + "/"));
+    EXPECT_TRUE(lies_in(app + "/cg/new/x.gif", app));
+    EXPECT_TRUE(lies_in(dir.filePath("home/link/mpkx.html"), app));
+    EXPECT_TRUE(lies_in(dir.filePath("home/../suite/x"), app));
+    EXPECT_FALSE(lies_in(dir.filePath("suite2/x"), app));
+    EXPECT_FALSE(lies_in(dir.filePath("home/x"), app));
+
+    EXPECT_EQ(download_rules::proposed_folder(dir.filePath("Downloads"), dir.filePath("home")), dir.filePath("home"));
+    EXPECT_EQ(download_rules::proposed_folder(app, dir.filePath("home")), app);
+    EXPECT_EQ(download_rules::safe_file_name("../../brovu_v1000"), "brovu_v1000");
+    EXPECT_EQ(download_rules::safe_file_name("..\\x.exe"), "x.exe");
+    EXPECT_EQ(download_rules::safe_file_name(".."), "download");
+    EXPECT_EQ(download_rules::safe_file_name(""), "download");
+
+    EXPECT_FALSE(download_rules::started_by_user(std::nullopt, 100));
+    EXPECT_TRUE(download_rules::started_by_user(0xFFFFFF00u, 0x100u)); // across the wrap
+    EXPECT_FALSE(download_rules::started_by_user(0, download_rules::kUserActionMs + 1));
+}
+
+TEST(SaveTarget, ProgramFolderRefusedAndExistingFilesKeptByDefault)
+{
+    QTemporaryDir dir;
+    const QString app = dir.filePath("suite/");
+    ASSERT_TRUE(QDir().mkpath(app));
+    put_file(app + "brovu_v1000");
+    put_file(dir.filePath("old.txt"));
+    platform::ScriptedPrompt prompt;
+    platform::ScriptedFileDialogs dialogs;
+    SaveTarget target(prompt, dialogs, app);
+
+    // Into the program folder: said why, and the dialog again; an existing file kept (the
+    // default いいえ), the dialog again; then a new name.
+    dialogs.answer(app + "brovu_v1000");
+    dialogs.answer(dir.filePath("old.txt"));
+    dialogs.answer(dir.filePath("new.txt"));
+    EXPECT_EQ(target.choose("t", "f", dir.filePath("x.txt")), dir.filePath("new.txt"));
+    ASSERT_EQ(prompt.asked.size(), 2);
+    EXPECT_EQ(prompt.asked[0].buttons, platform::Prompt::Buttons::Ok);
+    EXPECT_TRUE(prompt.asked[0].text.contains("フォルダには保存できません"));
+    EXPECT_EQ(prompt.asked[1].buttons, platform::Prompt::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(prompt.unscripted, 1);
+    ASSERT_EQ(dialogs.shown.size(), 3);
+    EXPECT_EQ(dialogs.shown[1].initial_path, dir.filePath("x.txt")); // not the program folder again
+
+    // はい replaces; cancel is nothing.
+    prompt.answer(platform::Prompt::kYes);
+    dialogs.answer(dir.filePath("old.txt"));
+    EXPECT_EQ(target.choose("t", "f", QString()), dir.filePath("old.txt"));
+    EXPECT_EQ(target.choose("t", "f", QString()), std::nullopt);
+}
+
+TEST(DialogThrottle, TheThirdBoxInTenSecondsOffersTheStop)
+{
+    DialogThrottle t;
+    EXPECT_FALSE(t.opened(0));
+    EXPECT_FALSE(t.opened(20000)); // ten seconds apart: no burst
+    EXPECT_FALSE(t.opened(25000));
+    EXPECT_TRUE(t.opened(29000));
+    EXPECT_TRUE(t.may_open("a"));
+    t.stop("a");
+    EXPECT_FALSE(t.may_open("a"));
+    EXPECT_TRUE(t.may_open("b"));
+}
+
 TEST(AddressRules, ScriptAndInternalAddressesAreRefused)
 {
     const QString app_dir = QStringLiteral("/suite/");
@@ -250,5 +342,8 @@ TEST(RootCheck, RootNeedsTheSandboxSwitchedOffOnPurpose)
     EXPECT_FALSE(root_check::refusal(true, "0", "--disable-gpu").isEmpty());
     EXPECT_TRUE(root_check::refusal(true, "1", "").isEmpty());
     EXPECT_TRUE(root_check::refusal(true, "", "--disable-gpu --no-sandbox").isEmpty());
-    EXPECT_TRUE(root_check::refusal(true, "", "").contains("QTWEBENGINE_DISABLE_SANDBOX=1"));
+    // Never the advice to switch the sandbox off: pages would then run with root's rights.
+    EXPECT_FALSE(root_check::refusal(true, "", "").contains("SANDBOX"));
+    EXPECT_TRUE(root_check::sandbox_off("1", ""));
+    EXPECT_FALSE(root_check::sandbox_off("0", "--disable-gpu"));
 }

@@ -1,25 +1,39 @@
 #include "browser_texts.h"
+#include "download_keeper.h"
+#include "download_rules.h"
+#include "page_dialogs.h"
+#include "settings_off.h"
 #include "wbf_window.h"
 #include "platform/fakes/fake_clock.h"
 #include "platform/fakes/scripted_file_dialogs.h"
 #include "platform/fakes/scripted_prompt.h"
+#include "platform/file_dialogs.h"
 #include "platform/text_codec.h"
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,6 +43,29 @@
 namespace {
 
 constexpr int kLoadWait = 15000; // ms; a page usually takes a few dozen
+const QByteArray kHtml = "Content-Type: text/html\r\n";
+constexpr auto kExec = QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
+
+// A self-signed certificate for 127.0.0.1 (valid until 2126) and its key, for a TLS server that
+// no browser trusts.
+const char kSelfSignedKey[] = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgIT46rLpDrTBgmURa
+mMYGOb4aoysk7gB42pj2ld8kGMehRANCAAQoAmFc69wfkapbXgQo5skXmVBphBz5
+Xva+sPvoPrGdOx8pKFw4Wp/owIDiNcJ0T7PEQ5hJVRFkds5hrEGiB7xw
+-----END PRIVATE KEY-----
+)";
+const char kSelfSignedCertificate[] = R"(-----BEGIN CERTIFICATE-----
+MIIBkDCCATagAwIBAgIUXMRdhxcWCHd8XESddlqaeLZ1LegwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIxMDEyNTAxNVoYDzIxMjYxMTE2
+MTI1MDE1WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAAQoAmFc69wfkapbXgQo5skXmVBphBz5Xva+sPvoPrGdOx8pKFw4Wp/o
+wIDiNcJ0T7PEQ5hJVRFkds5hrEGiB7xwo2QwYjAdBgNVHQ4EFgQUPbvUFnOVVxqR
+O6++P2wc2ZwKprswHwYDVR0jBBgwFoAUPbvUFnOVVxqRO6++P2wc2ZwKprswDwYD
+VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0gAMEUC
+IQCHp1ToJf7i2ldXq0xZ5eoMfih1zCYT5wOAXaoAXcvIeAIgBDr/ao3wPquxiKhw
+OwZHor9zE0t4nuflgg+7dKuJYq0=
+-----END CERTIFICATE-----
+)";
 
 QByteArray bytes_of(const QString& path)
 {
@@ -61,13 +98,36 @@ private:
 };
 
 // A tiny HTTP server on 127.0.0.1: answers every request with `body` (no charset
-// given) after `delay_ms`, and remembers the request lines.
+// given) after `delay_ms`, or with the route of its path, and remembers the requests.
 class TinyServer : public QObject {
 public:
+    struct Answer {
+        QByteArray headers;
+        QByteArray body;
+    };
     QByteArray body;
     QByteArray headers = "Content-Type: text/html\r\n";
     int delay_ms = 0;
-    QStringList requests;
+    QStringList requests;            // request lines
+    QList<QByteArray> heads;         // whole request heads
+    QHash<QByteArray, Answer> routes; // by path, without the query
+
+    // The head of the first request for `path`, or empty.
+    QByteArray head_of(const QByteArray& path) const
+    {
+        for (const QByteArray& head : heads)
+            if (head.startsWith("GET " + path + " ") || head.startsWith("GET " + path + "?"))
+                return head;
+        return {};
+    }
+    // One header's value in a request head.
+    static QByteArray header(const QByteArray& head, const QByteArray& name)
+    {
+        for (const QByteArray& line : head.split('\n'))
+            if (line.toLower().startsWith(name.toLower() + ":"))
+                return line.mid(name.size() + 1).trimmed();
+        return {};
+    }
 
     TinyServer()
     {
@@ -78,15 +138,21 @@ public:
         });
     }
     QString base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(server_.serverPort()); }
+    // The same server as another site.
+    QString other_site() const { return QStringLiteral("http://localhost:%1/").arg(server_.serverPort()); }
+    QString site() const { return QStringLiteral("127.0.0.1:%1").arg(server_.serverPort()); }
 
 private:
     void answer(QTcpSocket* s)
     {
         const QByteArray request = s->readAll();
         requests << QString::fromLatin1(request.left(request.indexOf("\r\n")));
-        QTimer::singleShot(delay_ms, s, [this, s] {
-            s->write("HTTP/1.0 200 OK\r\n" + headers + "Content-Length: " +
-                     QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        heads << request;
+        const QByteArray target = request.split(' ').value(1);
+        const Answer answer = routes.value(target.split('?').value(0), Answer{headers, body});
+        QTimer::singleShot(delay_ms, s, [s, answer] {
+            s->write("HTTP/1.0 200 OK\r\n" + answer.headers + "Content-Length: " +
+                     QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n\r\n" + answer.body);
             s->disconnectFromHost();
         });
     }
@@ -150,6 +216,14 @@ struct Browser {
             QTest::keyClick(keys, key, mods);
         else
             QFAIL("the address box does not get the focus");
+    }
+    QVariant run(const QString& script)
+    {
+        QVariant result;
+        bool done = false;
+        window->page()->runJavaScript(script, [&](const QVariant& v) { result = v; done = true; });
+        (void)QTest::qWaitFor([&] { return done; }, kLoadWait);
+        return result;
     }
     QString page_text()
     {
@@ -226,6 +300,9 @@ private slots:
         QCOMPARE(b.c.Text1->text(), QString("now_no1 nowurl1"));
         // The page area starts below the address box.
         QVERIFY(b.c.wb->geometry().top() > b.c.urlBox->geometry().bottom());
+        // The tests run without the engine's sandbox, and the window says so.
+        QVERIFY(b.c.no_sandbox && b.c.no_sandbox->isVisible());
+        QVERIFY(b.c.security->geometry().left() >= b.c.urlBox->geometry().right());
     }
 
     void typed_pages_back_and_forward()
@@ -512,6 +589,13 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(b.last(), 2);
         QVERIFY(b.box().endsWith("#below"));
+
+        // The start of the first address is not completed to it, query and all.
+        const int asked = server.requests.size();
+        b.type(server.base() + "ページ");
+        QTRY_VERIFY_WITH_TIMEOUT(server.requests.mid(asked).contains("GET /%E3%83%9A%E3%83%BC%E3%82%B8 HTTP/1.1"),
+                                 kLoadWait);
+        QVERIFY(server.requests.mid(asked).filter("?q=").isEmpty());
     }
 
     void open_and_version_box()
@@ -540,47 +624,321 @@ private slots:
         QVERIFY(b.prompt.asked[0].text.endsWith("\r\nReleace Version : 1.0.0\r\n"));
     }
 
-    void downloads_ask_where_and_new_windows_stay_here()
+    // A file a page sends: the save dialog proposes the Downloads folder (home without one) and
+    // names the site; the program folder is refused, an existing file kept unless the user says
+    // yes, the saved file never executable. Files sent without a click are asked about first,
+    // and while that question is open every other one is refused.
+    void downloads_stay_out_of_the_program_folder()
     {
         TinyServer server;
-        server.headers = "Content-Type: application/octet-stream\r\nContent-Disposition: attachment; filename=\"mipo.dat\"\r\n";
-        server.body = "seal data";
-        const QString target = file("kept.dat");
+        const QByteArray attachment =
+            "Content-Type: application/octet-stream\r\nContent-Disposition: attachment; filename=";
+        server.routes["/get"] = {attachment + "\"mipo.dat\"\r\n", "seal data"};
+        server.routes["/prog"] = {attachment + "\"brovu_v1000\"\r\n", "#!/bin/sh\necho a page's program\n"};
+        server.routes["/page"] = {kHtml, "<title>page</title>"};
+        const QString program = file("brovu_v1000");
+        put(program, "the real program");
+        QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner));
+        const QStringList program_folder = QDir(app_dir()).entryList(QDir::AllEntries | QDir::Hidden);
+        const QString home = QDir::homePath();
+        QDir(home + "/Downloads").removeRecursively();
         Browser b(app_dir());
         QTRY_COMPARE_WITH_TIMEOUT(b.last(), 1, kLoadWait);
-        b.dialogs.answer(target);
-        b.type(server.base() + "get");
-        QTRY_COMPARE_WITH_TIMEOUT(bytes_of(target), QByteArray("seal data"), kLoadWait);
-        QCOMPARE(b.dialogs.shown.size(), 1);
-        QVERIFY(b.dialogs.shown[0].save);
-        QCOMPARE(b.dialogs.shown[0].initial_path, file("mipo.dat"));
-        // Cancelled: nothing is written anywhere.
-        b.type(server.base() + "again");
-        QTRY_COMPARE_WITH_TIMEOUT(b.dialogs.shown.size(), 2, kLoadWait);
-        QTest::qWait(300);
-        QVERIFY(!QFile::exists(file("mipo.dat")));
-        QCOMPARE(b.last(), 1);
+        QSignalSpy ended(b.window->downloads(), &DownloadKeeper::ended);
 
-        // A pop-up a script asks for is ignored; a link the user clicks opens here.
-        local_page("c.html", "<title>C</title>");
-        const QString popup = local_page("popup.html", "<title>P</title><script>window.open('c.html')</script>");
-        const QString link = local_page(
-            "link.html", "<title>L</title><a href='c.html' target='_blank' style='display:block;height:400px'>c</a>");
-        b.type(popup);
-        QTRY_COMPARE_WITH_TIMEOUT(b.title(), QString("P"), kLoadWait);
-        QTest::qWait(300);
-        QCOMPARE(b.title(), QString("P"));
-        b.type(link);
-        QTRY_COMPARE_WITH_TIMEOUT(b.title(), QString("L"), kLoadWait);
+        // The page names the browser's own program, and the user takes the program folder.
+        b.dialogs.answer(program);
+        b.dialogs.answer(std::nullopt);
+        b.type(server.base() + "prog");
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, kLoadWait);
+        QCOMPARE(b.dialogs.shown.size(), 2);
+        QCOMPARE(b.dialogs.shown[0].initial_path, home + "/brovu_v1000"); // no Downloads folder: home
+        QCOMPARE(b.dialogs.shown[0].title, server.site() + " からのファイルを保存");
+        QCOMPARE(b.prompt.asked.size(), 1);
+        QVERIFY(b.prompt.asked[0].text.contains("ぴころんのフォルダには保存できません"));
+        QCOMPARE(bytes_of(program), QByteArray("the real program"));
+        QCOMPARE(QDir(app_dir()).entryList(QDir::AllEntries | QDir::Hidden), program_folder);
+        QCOMPARE(b.c.status_panel->text(), QString("「brovu_v1000」の保存を取りやめました。"));
+
+        // An existing executable file: いいえ keeps it and the dialog comes again; はい replaces it.
+        QVERIFY(QDir().mkpath(home + "/Downloads"));
+        QTemporaryDir elsewhere;
+        const QString kept = elsewhere.filePath("kept.dat");
+        put(kept, "old");
+        QVERIFY(QFile::setPermissions(kept, QFile::permissions(kept) | QFile::ExeOwner | QFile::ExeUser));
+        b.dialogs.answer(kept);
+        b.dialogs.answer(kept);
+        b.prompt.answer(platform::Prompt::kNo);
+        b.prompt.answer(platform::Prompt::kYes);
+        b.type(server.base() + "get");
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, kLoadWait);
+        QCOMPARE(b.dialogs.shown.size(), 4);
+        QCOMPARE(b.dialogs.shown[2].initial_path, home + "/Downloads/mipo.dat");
+        QCOMPARE(b.prompt.asked.size(), 3);
+        QCOMPARE(b.prompt.asked[1].buttons, platform::Prompt::Buttons::YesNoDefaultNo);
+        QCOMPARE(b.prompt.asked[1].text, b.prompt.asked[2].text);
+        QCOMPARE(bytes_of(kept), QByteArray("seal data"));
+        QCOMPARE(QFile::permissions(kept) & kExec, QFile::Permissions());
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.dat"}); // no part left
+        QCOMPARE(b.c.status_panel->text(), QString("「kept.dat」を保存しました。"));
+        QCOMPARE(b.prompt.unscripted, 0);
+
+        // Five files a script asks for, long after the user's last key: the first is asked about
+        // (いいえ is the default), the other four are refused without a question.
+        b.type(server.base() + "page");
+        QTRY_COMPARE_WITH_TIMEOUT(b.title(), QString("page"), kLoadWait);
+        b.clock.advance(download_rules::kUserActionMs + 1000);
+        int unasked = 0;
+        b.prompt.while_open = [&](const platform::ScriptedPrompt::Asked& asked) {
+            if (!asked.text.contains("クリックしていないのに"))
+                return;
+            ++unasked;
+            QCOMPARE(asked.buttons, platform::Prompt::Buttons::YesNoDefaultNo);
+            QVERIFY(asked.text.startsWith(server.site() + " が"));
+        };
+        b.run("for (let i = 0; i < 5; i++) { const a = document.createElement('a');"
+              " a.href = '/get?' + i; a.download = 'x' + i; document.body.appendChild(a); a.click(); }");
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 7, kLoadWait);
+        for (int i = 2; i < 7; ++i)
+            QCOMPARE(ended.at(i).at(1).value<browser_texts::DownloadEnd>(), browser_texts::DownloadEnd::Refused);
+        QCOMPARE(unasked, 1);
+        QCOMPARE(b.dialogs.shown.size(), 4); // none went as far as the save dialog
+        QCOMPARE(QDir(home + "/Downloads").entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(bytes_of(kept), QByteArray("seal data"));
+        b.prompt.while_open = nullptr;
+        QDir(home + "/Downloads").removeRecursively();
+    }
+
+    // A pop-up the user clicked is the page's navigation in this window: the server sees it as
+    // coming from the page's site (Fetch Metadata, Referer) and another site's Strict cookie
+    // stays at home. A pop-up a script asks for is not opened.
+    void pop_ups_are_the_pages_own_navigation()
+    {
+        TinyServer server;
+        server.routes["/set"] = {kHtml + "Set-Cookie: strict=1; SameSite=Strict\r\n"
+                                         "Set-Cookie: lax=1; SameSite=Lax\r\n",
+                                 "<title>set</title>"};
+        server.routes["/open"] = {kHtml, "<title>open</title><body style='margin:0'><a href='" + server.base().toLatin1() +
+                                             "popped' target='_blank' style='display:block;height:400px'>p</a>"
+                                             "<script>window.open('/scripted')</script>"};
+        server.routes["/popped"] = {kHtml, "<title>popped</title>"};
+        Browser b(app_dir());
+        QTRY_COMPARE_WITH_TIMEOUT(b.last(), 1, kLoadWait);
+        b.type(server.base() + "set");
+        QTRY_COMPARE_WITH_TIMEOUT(b.title(), QString("set"), kLoadWait);
+        b.type(server.other_site() + "open");
+        QTRY_COMPARE_WITH_TIMEOUT(b.title(), QString("open"), kLoadWait);
+        QTRY_COMPARE(b.last(), 3);
         QTest::mouseClick(b.c.wb->focusProxy(), Qt::LeftButton, {}, QPoint(20, 10));
-        QTRY_COMPARE_WITH_TIMEOUT(b.title(), QString("C"), kLoadWait);
-        QTRY_COMPARE(b.window->history().current(), file("c.html"));
+        QTRY_COMPARE_WITH_TIMEOUT(b.title(), QString("popped"), kLoadWait);
+        const QByteArray head = server.head_of("/popped");
+        QCOMPARE(TinyServer::header(head, "Sec-Fetch-Site"), QByteArray("cross-site"));
+        QCOMPARE(TinyServer::header(head, "Referer"), server.other_site().toLatin1());
+        const QByteArray cookie = TinyServer::header(head, "Cookie");
+        QVERIFY2(cookie.contains("lax=1") && !cookie.contains("strict=1"), cookie.constData());
+        QVERIFY(server.head_of("/scripted").isEmpty());
+        QTRY_COMPARE(b.last(), 4);
+        QCOMPARE(b.window->history().current(), server.base() + "popped");
+        QCOMPARE(b.box(), server.base() + "popped");
+    }
+
+    // A page's boxes: ours, naming the site; from the third in ten seconds the user may stop
+    // them; and a page that opens them for ever cannot keep the window from closing, by its
+    // close button (a real close request) or by Ctrl+Q.
+    void page_boxes_name_the_site_and_never_hold_the_window()
+    {
+        TinyServer server;
+        server.routes["/ten"] = {kHtml, "<title>ten</title><script>for (let i = 0; i < 10; i++) alert('box ' + i);"
+                                        " document.title = confirm('sure?') + ' ' + prompt('name?', 'mipo')</script>"};
+        server.routes["/loop"] = {kHtml, "<title>loop</title><script>for (;;) alert('again')</script>"};
+        {
+            Browser b(app_dir());
+            QTRY_COMPARE_WITH_TIMEOUT(b.last(), 1, kLoadWait);
+            QStringList seen;
+            bool controls_wait = true;
+            connect(b.window->page_dialogs(), &PageDialogs::opened, b.window.get(), [&](QDialog* box) {
+                seen << box->findChild<QLabel*>("headline")->text() + " / " + box->findChild<QLabel*>("message")->text();
+                controls_wait = controls_wait && !b.c.urlBox->isEnabled() && !b.c.home->isEnabled();
+                QTimer::singleShot(0, box, [box] {
+                    // The box has the focus; the user takes the offer to stop the site's boxes,
+                    // then presses Enter.
+                    QTRY_COMPARE(QApplication::activeWindow(), box);
+                    if (auto* stop = box->findChild<QCheckBox*>("stop_dialogs")) {
+                        stop->setFocus();
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+                    }
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                });
+            });
+            b.type(server.base() + "ten");
+            QTRY_COMPARE_WITH_TIMEOUT(b.title(), QString("false null"), kLoadWait);
+            const QString from = server.site() + " からのメッセージ / ";
+            QCOMPARE(seen, (QStringList{from + "box 0", from + "box 1", from + "box 2"}));
+            QVERIFY(controls_wait);
+            QVERIFY(b.c.urlBox->isEnabled());
+        }
+        for (const bool by_key : {false, true}) {
+            Browser b(app_dir());
+            QTRY_COMPARE_WITH_TIMEOUT(b.last(), 1, kLoadWait);
+            int boxes = 0;
+            connect(b.window->page_dialogs(), &PageDialogs::opened, b.window.get(), [&](QDialog* box) {
+                if (++boxes != 3)
+                    return QTimer::singleShot(0, box, &QDialog::accept);
+                QTimer::singleShot(0, box, [&, box, by_key] {
+                    QTRY_COMPARE(QApplication::activeWindow(), box);
+                    if (by_key) // in the box, which has the focus
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+                    else // as the window manager sends it for the close button
+                        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                            b.window->windowHandle());
+                });
+            });
+            b.type(server.other_site() + "loop");
+            QTRY_VERIFY_WITH_TIMEOUT(!b.window->isVisible(), kLoadWait);
+            QCOMPARE(boxes, 3);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                QVERIFY(w->objectName() != "page_dialog" || !w->isVisible());
+        }
+    }
+
+    // Location and notifications: each request is answered (no) at once.
+    void permission_requests_are_answered_at_once()
+    {
+        TinyServer server;
+        server.body = "<title>asking</title><script>const seen = [];"
+                      "const note = (t) => { seen.push(t); if (seen.length == 2) document.title = seen.sort().join(' '); };"
+                      "navigator.geolocation.getCurrentPosition(() => note('geo:given'), e => note('geo:' + e.code));"
+                      "Notification.requestPermission().then(p => note('notify:' + p));</script>";
+        Browser b(app_dir());
+        QTRY_COMPARE_WITH_TIMEOUT(b.last(), 1, kLoadWait);
+        b.type(server.base() + "ask");
+        QTRY_COMPARE_WITH_TIMEOUT(b.title(), QString("geo:1 notify:denied"), kLoadWait);
+    }
+
+    // A certificate no one vouches for: our page says why, the status says the load failed,
+    // nothing is recorded, and beside the address it says the page is not safe.
+    void refused_certificates_are_explained()
+    {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(QSslCertificate(QByteArray(kSelfSignedCertificate)));
+        tls.setPrivateKey(QSslKey(QByteArray(kSelfSignedKey), QSsl::Ec));
+        QSslServer server;
+        server.setSslConfiguration(tls);
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        TinyServer plain;
+        plain.body = "<title>plain</title>";
+        Browser b(app_dir());
+        QTRY_COMPARE_WITH_TIMEOUT(b.last(), 1, kLoadWait);
+        QCOMPARE(b.c.security->text(), QString("ローカル"));
+        const QString address = QStringLiteral("https://127.0.0.1:%1/secret").arg(server.serverPort());
+        b.type(address);
+        QTRY_COMPARE_WITH_TIMEOUT(b.c.security->text(), QString("安全ではありません"), kLoadWait);
+        QTRY_VERIFY_WITH_TIMEOUT(b.page_text().contains("自己署名"), kLoadWait);
+        QVERIFY(b.page_text().contains("127.0.0.1:" + QString::number(server.serverPort()) + " への接続は安全ではない"));
+        QCOMPARE(b.c.status_panel->text(), QString("ページを読み込めませんでした。"));
+        QCOMPARE(b.box(), address);
+        QCOMPARE(b.last(), 1);
+        b.type(plain.base());
+        QTRY_COMPARE_WITH_TIMEOUT(b.title(), QString("plain"), kLoadWait);
+        QTRY_COMPARE(b.c.security->text(), QString("http 暗号化なし"));
+        QTRY_COMPARE(b.last(), 2);
+    }
+
+    // A local page reads no other local file, neither beside it nor elsewhere, and none of the
+    // programs' built-in resources; it still shows pictures beside it, as the start page does.
+    void local_pages_read_no_other_files()
+    {
+        put(file("secret.txt"), "secret");
+        const QString peek = local_page(
+            "peek.html",
+            "<title>peek</title><img id=mine src='cg/home.gif'>"
+            "<img id=qrc src='qrc:/qt-project.org/qmessagebox/images/qtlogo-64.png'>"
+            "<script>const seen = [];"
+            "const note = (t) => { seen.push(t); if (seen.length == 5) document.title = seen.sort().join(' '); };"
+            "for (const [what, where] of [['near', 'secret.txt'], ['far', '/etc/passwd']]) {"
+            " const x = new XMLHttpRequest(); x.onload = () => note(what + ':' + x.responseText.slice(0, 6));"
+            " x.onerror = () => note(what + ':refused');"
+            " try { x.open('GET', where); x.send(); } catch (e) { note(what + ':refused'); } }"
+            "const f = document.createElement('iframe'); f.src = 'secret.txt';"
+            "f.onload = () => { let t = 'refused'; try { t = f.contentDocument.body.textContent || 'refused'; } catch (e) {}"
+            " note('frame:' + t); }; document.body.appendChild(f);"
+            "for (const id of ['mine', 'qrc']) { const i = document.getElementById(id);"
+            " const seenImage = () => note(id + ':' + (i.naturalWidth > 0 ? 'shown' : 'refused'));"
+            " if (i.complete) seenImage(); else { i.onload = seenImage; i.onerror = seenImage; } }</script>");
+        Browser b(app_dir());
+        QTRY_COMPARE_WITH_TIMEOUT(b.last(), 1, kLoadWait);
+        QTRY_COMPARE_WITH_TIMEOUT(b.run("[...document.images].filter(i => i.complete && i.naturalWidth > 0).length").toInt(),
+                                  6, kLoadWait);
+        b.type(peek);
+        QTRY_COMPARE_WITH_TIMEOUT(b.title(), QString("far:refused frame:refused mine:shown near:refused qrc:refused"),
+                                  kLoadWait);
+    }
+
+    // A page that stops answering is offered to be ended once the user wants something else.
+    void hung_page_is_offered_to_be_ended()
+    {
+        const QString spin = local_page("spin.html", "<title>spin</title><script>setTimeout(() => { for (;;) {} }, 50)</script>");
+        const QString a = local_page("a.html", "<title>A</title>");
+        Browser b(app_dir());
+        QTRY_COMPARE_WITH_TIMEOUT(b.last(), 1, kLoadWait);
+        b.type(spin);
+        QTRY_COMPARE_WITH_TIMEOUT(b.title(), QString("spin"), kLoadWait);
+        b.prompt.answer(platform::Prompt::kYes);
+        // The user keeps clicking into the window while the clock runs on.
+        QTRY_VERIFY_WITH_TIMEOUT((b.clock.advance(1000), QTest::mouseClick(b.c.st, Qt::LeftButton),
+                                  !b.prompt.asked.isEmpty()),
+                                 kLoadWait * 2);
+        QCOMPARE(b.prompt.asked[0].text, "ローカルファイル のページが応答していません。\nページを終了しますか？");
+        QTRY_COMPARE_WITH_TIMEOUT(b.c.status_panel->text(), QString("応答しないページを終了しました。"), kLoadWait);
+        // At once the next address, before the empty page that takes the dead one's place: it goes.
+        b.type(a);
+        QTRY_COMPARE_WITH_TIMEOUT(b.title(), QString("A"), kLoadWait);
+    }
+
+    // Every control the keyboard reaches has a name (not its value); the counter box is no
+    // stop for Tab; F10 and Alt+H open the menus.
+    void every_control_named_and_menus_by_keys()
+    {
+        Browser b(app_dir());
+        QTRY_COMPARE_WITH_TIMEOUT(b.last(), 1, kLoadWait);
+        QEvent enter(QEvent::Enter); // a button showing its picture has no text
+        QApplication::sendEvent(b.c.home, &enter);
+        QStringList unnamed;
+        for (QWidget* w : b.window->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->focusPolicy() == Qt::NoFocus || w->focusProxy())
+                continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            const QString name = a ? a->text(QAccessible::Name) : QString();
+            if (name.trimmed().isEmpty())
+                unnamed << w->metaObject()->className() + QStringLiteral(" ") + w->objectName();
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+        QCOMPARE(QAccessible::queryAccessibleInterface(b.c.urlBox)->text(QAccessible::Name), QString("アドレス"));
+        // Tab goes round the window without stopping in Text1.
+        QWidget* keys = b.focus_box();
+        QVERIFY(keys);
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != b.c.Text1);
+        }
+        QTest::keyClick(b.focus_box(), Qt::Key_F10);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(qobject_cast<QMenu*>(QApplication::activePopupWidget())->actions().first(), b.c.m_fopen);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : b.focus_box(),
+                        Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QTest::keyClick(b.focus_box(), Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(qobject_cast<QMenu*>(QApplication::activePopupWidget())->actions().first(), b.c.hp);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     }
 
     void save_writes_cp932_bytes_or_reports_failure()
     {
         const QString page = local_page("p.html", "<meta charset=utf-8><p>" + QString("ミポ한～").toUtf8() + "</p>");
-        const QString target = file("saved.txt");
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath("saved.txt");
         put(target, "old contents that are longer");
         Browser b(app_dir());
         QTRY_COMPARE_WITH_TIMEOUT(b.last(), 1, kLoadWait);
@@ -588,28 +946,41 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(b.last(), 2, kLoadWait);
 
         QSignalSpy done(b.window.get(), &WbfWindow::save_done);
+        // The file is there (and executable): replaced only after はい, and then no program.
+        QVERIFY(QFile::setPermissions(target, QFile::permissions(target) | QFile::ExeOwner));
         b.dialogs.answer(target);
+        b.prompt.answer(platform::Prompt::kYes);
         b.c.m_fsave->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kLoadWait);
         QCOMPARE(done.at(0).at(0).toBool(), true);
         QCOMPARE(bytes_of(target), QByteArray("\x83\x7e\x83\x7c?\x81\x60\r\n"));
+        QCOMPARE(QFile::permissions(target) & kExec, QFile::Permissions());
         QCOMPARE(b.dialogs.shown.size(), 1);
         QVERIFY(b.dialogs.shown[0].save); // a save dialog, not an open one
-        QVERIFY(b.prompt.asked.isEmpty());
+        QCOMPARE(b.prompt.asked.size(), 1);
+        QCOMPARE(b.prompt.asked[0].buttons, platform::Prompt::Buttons::YesNoDefaultNo);
+        b.prompt.asked.clear();
 
         // A folder that is not there: the user is told.
-        b.dialogs.answer(file("no/such/folder/x.txt"));
+        b.dialogs.answer(elsewhere.filePath("no/such/folder/x.txt"));
         b.c.m_fsave->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, kLoadWait);
         QCOMPARE(done.at(1).at(0).toBool(), false);
         QCOMPARE(b.prompt.asked.size(), 1);
         QCOMPARE(b.prompt.asked[0].text, QString("ファイルの書き込みエラーです｡"));
 
-        // Cancel writes nothing and says nothing.
+        // Cancel writes nothing and says nothing; so does いいえ to replacing, and the
+        // program folder is refused.
+        b.c.m_fsave->trigger();
+        b.dialogs.answer(target);
+        b.c.m_fsave->trigger();
+        b.dialogs.answer(file("mpkx.html"));
         b.c.m_fsave->trigger();
         QTest::qWait(200);
         QCOMPARE(done.count(), 2);
-        QCOMPARE(b.prompt.asked.size(), 1);
+        QCOMPARE(b.prompt.asked.size(), 3);
+        QVERIFY(b.prompt.asked[2].text.contains("ぴころんのフォルダには保存できません"));
+        QCOMPARE(bytes_of(target), QByteArray("\x83\x7e\x83\x7c?\x81\x60\r\n"));
     }
 
     void renderer_killed_mid_session()
@@ -625,6 +996,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(b.window->page()->url(), QUrl("about:blank"), kLoadWait);
         QTest::qWait(200);
         QCOMPARE(b.last(), 1); // the empty page is not history
+        QCOMPARE(b.c.status_panel->text(), QString("ページのプロセスが強制終了されました（メモリ不足など）。"));
         QCOMPARE(b.window->history().nav_mode(), NavMode::Ordinary);
         // Still usable: the next page loads and is recorded.
         b.type(a);
@@ -658,6 +1030,14 @@ private slots:
             b.type(a);
             QTRY_COMPARE_WITH_TIMEOUT(b.title(), QString("A"), kLoadWait);
         }
+        // Qt's own file dialog, as the browser sets it up, remembers no folder either.
+        keep_no_settings_files();
+        platform::QtFileDialogs real;
+        QTimer::singleShot(0, [] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            QApplication::activeModalWidget()->close();
+        });
+        QCOMPARE(real.save_file("t", "全てのファイル(*.*)|*.*", 1, file("x.txt")), std::nullopt);
         QStringList written;
         for (const char* var : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"}) {
             if (qEnvironmentVariableIsEmpty(var))
@@ -682,10 +1062,11 @@ private slots:
             p.start("unshare", {"--map-root-user", suite_dir() + "brovu_v1000"});
         QVERIFY(p.waitForStarted());
         QByteArray said;
-        QTRY_VERIFY_WITH_TIMEOUT((said += p.readAllStandardError()).contains("QTWEBENGINE_DISABLE_SANDBOX=1") ||
-                                     p.state() == QProcess::NotRunning,
+        const QByteArray why = QStringLiteral("一般のユーザで起動してください。").toUtf8();
+        QTRY_VERIFY_WITH_TIMEOUT((said += p.readAllStandardError()).contains(why) || p.state() == QProcess::NotRunning,
                                  kLoadWait);
-        QVERIFY2(said.contains("QTWEBENGINE_DISABLE_SANDBOX=1"), said.constData());
+        QVERIFY2(said.contains(why), said.constData());
+        QVERIFY2(!said.contains("SANDBOX"), said.constData()); // no advice to switch it off
         // Not gone without a word: the message box waits for the user.
         QCOMPARE(p.state(), QProcess::Running);
         p.kill();
